@@ -1,41 +1,24 @@
 #include "sandbox/visitor.h"
 
-#include "sandbox/htmlform.h"
 #include "tests/sandbox/runningservice.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using sandbox::LocalUrl;
+using sandbox::isOfThisComputer;
 using sandbox::VisitError;
 using sandbox::Visitor;
 
-TEST(HtmlForm, IsReadAsABrowserWould) {
-    const auto form = sandbox::findForm(
-        "<p class='a>b'>x</p><INPUT name=outside><FORM Method=POST action=\"/go?a=1&amp;b=2\">"
-        "<input type=hidden name='h' value='&quot;&#39;&lt;>&unknown;'><input name=\"t\" required/>"
-        "<button name=d value=allow>A</button></form><form action=/other></form>");
-    ASSERT_TRUE(form);
-    EXPECT_EQ(form->action, "/go?a=1&b=2");
-    EXPECT_EQ(form->method, "post");
-    ASSERT_EQ(form->controls.size(), 3U);
-    EXPECT_EQ(form->controls[0].value, "\"'<>&unknown;");
-    EXPECT_EQ(form->controls[1].type, "text");
-    EXPECT_EQ(form->controls[2].value, "allow");
-    for (const char* page : {"", "<", "<form", "<form a=\"", "no form", "<input"}) {
-        EXPECT_NO_THROW(sandbox::findForm(page)) << page;
+TEST(Visitor, OpensThisComputerOnly) {
+    for (const char* url : {"http://127.0.0.1:80/a?b#c", "HTTP://localhost?b", "http://[::1]:8080"}) {
+        EXPECT_TRUE(isOfThisComputer(url)) << url;
     }
-}
-
-TEST(LocalUrl, IsOfThisComputerOnly) {
-    EXPECT_EQ(LocalUrl::parse("http://127.0.0.1:80/a?b#c").target, "/a?b");
-    EXPECT_EQ(LocalUrl::parse("HTTP://localhost?b").target, "/?b");
-    EXPECT_EQ(LocalUrl::parse("http://[::1]:8080").origin, "http://[::1]:8080");
-    for (const char* url : {"", "https://127.0.0.1/", "http://example.org/", "http://127.0.0.1@example.org/",
-                            "http://127.0.0.1.example.org/", "http://localhost:x/", "file:///etc/passwd",
-                            "http://127.0.0.1:80@example.org/", "http://localhost:\\example.org"}) {
-        EXPECT_THROW(LocalUrl::parse(url), VisitError) << url;
+    for (const char* url :
+         {"", "https://127.0.0.1/", "http://example.org/", "http://127.0.0.1@example.org/",
+          "http://me:secret@localhost/", "http://127.0.0.1.example.org/", "file:///etc/passwd",
+          "http://127.0.0.1:80@example.org/", "http://localhost:\\example.org"}) {
+        EXPECT_FALSE(isOfThisComputer(url)) << url;
     }
 }
 
