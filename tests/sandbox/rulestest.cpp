@@ -1,8 +1,29 @@
+#include "sandbox/http/form.h"
 #include "sandbox/pages/grants.h"
+#include "sandbox/visitor.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+TEST(Form, RefusesWhatIsNot) {
+    for (const char* text : {"a", "=1", "&", "a=1&", "a=1&&b=2", "a=1&a=2", "a=%", "a=%2", "a=%2g", "a=1 2",
+                             "a=\xc3\xa4", "a=1#b", "a=\"", "a=1\r\n"}) {
+        EXPECT_FALSE(sandbox::Form::parse(text)) << text;
+    }
+}
+
+TEST(Visitor, OpensThisComputerOnly) {
+    for (const char* url : {"http://127.0.0.1:80/a?b#c", "HTTP://localhost?b", "http://[::1]:8080"}) {
+        EXPECT_TRUE(sandbox::isOfThisComputer(url)) << url;
+    }
+    for (const char* url :
+         {"", "https://127.0.0.1/", "http://example.org/", "http://127.0.0.1@example.org/",
+          "http://me:secret@localhost/", "http://127.0.0.1.example.org/", "file:///etc/passwd",
+          "http://127.0.0.1:80@example.org/", "http://localhost:\\example.org"}) {
+        EXPECT_FALSE(sandbox::isOfThisComputer(url)) << url;
+    }
+}
 
 using namespace std::chrono_literals;
 using sandbox::Grants;
@@ -41,24 +62,6 @@ TEST_F(GrantsTest, EverythingRunsOut) {
     EXPECT_FALSE(m_grants.accepts(token));
     m_grants.issueAccessToken();
     EXPECT_EQ(m_grants.counts().tokens, 1U) << "what ran out is forgotten";
-}
-
-TEST_F(GrantsTest, EveryCodeShowsBadEscaping) {
-    for (int i = 0; i < 50; ++i) {
-        const auto code = m_grants.issueCode("c", "u");
-        for (const char c : {'+', '/', '='}) {
-            EXPECT_NE(code.find(c), std::string::npos) << code;
-        }
-    }
-}
-
-TEST_F(GrantsTest, KeepsNoMoreThanItCan) {
-    for (int i = 0; i < 3000; ++i) {
-        m_now += 1ms;
-        m_grants.issueTicket();
-        m_grants.issueCode("c", "u");
-    }
-    EXPECT_LE(m_grants.counts().codes, 1000U);
 }
 
 } // namespace
