@@ -1,6 +1,5 @@
 // What goes out to the server, byte by byte.
 
-#include "framework/support/objects/text.h"
 #include "tests/fixtures/testfolder.h"
 #include "tests/host/net/exchange.h"
 #include "tests/host/net/scriptedserver.h"
@@ -8,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <regex>
 #include <set>
 
 namespace xbr::host::test {
@@ -33,10 +33,8 @@ struct Keeper {
 
     /// The value of Content-Length; empty when there is none.
     std::string announced() const {
-        static constexpr std::string_view kName = "\r\nContent-Length: ";
-        const auto place = head.find(kName);
-        const auto start = place + kName.size();
-        return place == std::string::npos ? "" : head.substr(start, head.find('\r', start) - start);
+        std::smatch found;
+        return std::regex_search(head, found, std::regex("\r\nContent-Length: ([0-9]+)")) ? found.str(1) : "";
     }
 
     std::string head;
@@ -117,7 +115,7 @@ TEST_F(Wire, redirectWithCredentialsIsNotFollowed) {
 TEST_F(Wire, keptConnectionsAreNotForPosts) {
     // The server closes a kept connection when the next request arrives on it. A GET may be sent again; a
     // POST that the server has perhaps acted on may not.
-    for (const auto& [method, expected] : {std::pair{"GET", 1}, std::pair{"POST", 0}}) {
+    for (const auto& [method, expected] : {std::pair{"GET", 1}, {"POST", 0}}) {
         std::atomic<int> arrived = 0;
         const auto close = [&arrived](Peer& peer) { arrived += peer.readHead().empty() ? 0 : 1; };
         const ScriptedServer stale({answering(answer(200, "first"), close), keeper.script()});
@@ -145,34 +143,24 @@ public:
 };
 
 TEST(Arguments, areChecked) {
-    const std::pair<const char*, std::string> refused[] = {
-        {"GET", "ftp://example.com/"},
-        {"GET", "example.com"},
-        {"GET", ""},
-        {"GET", "http://"},
-        {"GET", "http://user:word@example.com/"},
-        {"GET", "http://example.com/a\r\nb"},
-        {"GET", std::string("http://example.com/\0x", 21)},
-        {"", "http://example.com/"},
-        {"GE T", "http://example.com/"},
-        {"CONNECT", "http://example.com/"},
-    };
-    for (const auto& [method, url] : refused) {
-        EXPECT_FALSE(openRequest(method, url)) << method << ' ' << url;
+    for (const std::string url : {"ftp://a.example/", "a.example", "", "http://",
+                                  "http://user:word@a.example/", "http://a.example/a\r\nb"}) {
+        EXPECT_FALSE(openRequest("GET", url)) << url;
+    }
+    EXPECT_FALSE(openRequest("GET", std::string_view("http://a.example/\0x", 19)));
+    for (const char* method : {"", "GE T", "CONNECT"}) {
+        EXPECT_FALSE(openRequest(method, "http://a.example/")) << method;
     }
     EXPECT_FALSE(makeCredentials("user", "word", "Digest"));
     EXPECT_FALSE(makeCredentials("", "to\nken", "Bearer"));
     EXPECT_FALSE(makeCredentials("us:er", "word", "Basic"));
     EXPECT_FALSE(makeCredentials("us\ner", "word", "Basic"));
     const auto request = openRequest("HEAD", "http://127.0.0.1/");
-    const std::pair<const char*, std::string> headers[] = {{"", "x"},
-                                                           {"A B", "x"},
-                                                           {"A", "x\r\nB: y"},
-                                                           {"A", std::string("x\0y", 3)},
-                                                           {"content-length", "1"},
-                                                           {"Host", "other"}};
-    for (const auto& [name, value] : headers) {
-        EXPECT_EQ(request->setHeader(toText(name), toText(value)), kInvalidArgument) << name << ": " << value;
+    for (const char* name : {"", "A B", "content-length", "Host"}) {
+        EXPECT_EQ(request->setHeader(toText(name), toText("x")), kInvalidArgument) << name;
+    }
+    for (const std::string_view value : {std::string_view("x\r\nB: y"), std::string_view("x\0y", 3)}) {
+        EXPECT_EQ(request->setHeader(toText("A"), toText(value)), kInvalidArgument) << value;
     }
     EXPECT_EQ(request->send(streamOf("x").get(), nullptr), kInvalidArgument) << "HEAD has no body";
 
